@@ -52,7 +52,7 @@ public:
     virtual void drawLine(Point from, Point to, Color color) = 0;
     /// Blends the part of `image` that starts at `source`, which must lie wholly inside it.
     virtual void drawImage(const Image& image, const Rect& area, Point source) = 0;
-    /// One line, centred vertically.
+    /// One line, centred vertically. A text that is too wide may be set narrower.
     virtual void drawText(std::string_view text, const Rect& area, const Font& font, Color color,
                           TextAlignment alignment) = 0;
 };

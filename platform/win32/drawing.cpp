@@ -1,5 +1,7 @@
 #include "platform/win32/win32.h"
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -45,9 +47,71 @@ private:
     GdiObject bitmap;
 };
 
+// At these sizes GDI smooths text on some systems and not on others. Written enlarged and then
+// reduced, it matches the lettering of the artwork everywhere.
+constexpr int kTextScale = 4;
+
+/// An `averageWidth` of 0 keeps the font's own proportions.
+GdiObject enlargedFont(const Font& font, int averageWidth) {
+    return GdiObject(CreateFontA(-font.pixelSize * kTextScale, averageWidth, 0, 0, FW_NORMAL, 0, 0,
+                                 0, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                 NONANTIALIASED_QUALITY, FF_SWISS, font.name));
+}
+
+/// The average character width at which a text that is too wide fits, or 0 for one that fits as it
+/// is. The font loses a quarter of its width at most; beyond that the text is clipped.
+int narrowedWidth(HDC dc, std::string_view text, const Font& font, int room) {
+    const GdiObject natural = enlargedFont(font, 0);
+    const Selection selection(dc, natural.get());
+    SIZE extent{};
+    TEXTMETRICA metrics{};
+    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent);
+    GetTextMetricsA(dc, &metrics);
+    if (extent.cx <= room)
+        return 0;
+    return std::max(metrics.tmAveCharWidth * room / extent.cx, metrics.tmAveCharWidth * 3 / 4);
+}
+
+/// Writes white text on a black bitmap that is kTextScale times as large as `area`.
+void writeEnlarged(HDC dc, std::string_view text, const Rect& area, const Font& font,
+                   TextAlignment alignment) {
+    const int width = area.width() * kTextScale;
+    constexpr int kMargins = 4 * kTextScale;
+    const GdiObject gdiFont = enlargedFont(font, narrowedWidth(dc, text, font, width - kMargins));
+    const Selection selection(dc, gdiFont.get());
+
+    // The capitals are centred, on a baseline between two whole pixels.
+    constexpr double kCapitalHeight = 0.72;
+    const int baseline = std::lround((area.height() + kCapitalHeight * font.pixelSize) / 2);
+    const auto [anchor, x] = alignment == kLeftText    ? std::pair{TA_LEFT, 0}
+                             : alignment == kRightText ? std::pair{TA_RIGHT, width}
+                                                       : std::pair{TA_CENTER, width / 2};
+    SetTextAlign(dc, anchor | TA_BASELINE);
+    SetTextColor(dc, RGB(255, 255, 255));
+    SetBkMode(dc, TRANSPARENT);
+    // Unlike DrawText, this takes an ampersand for what it is.
+    TextOutA(dc, x, baseline * kTextScale, text.data(), static_cast<int>(text.size()));
+}
+
+/// Gives each pixel as much of `color` as the enlarged text covers of it.
+void reduceToColor(const std::uint8_t* enlarged, std::uint8_t* pixel, const Rect& area,
+                   Color color) {
+    const std::size_t stride = std::size_t{kTextScale} * area.width();
+    for (int y = 0; y < area.height() * kTextScale; y += kTextScale) {
+        for (std::size_t x = 0; x < stride; x += kTextScale) {
+            int coverage = 0;
+            for (int i = 0; i < kTextScale * kTextScale; ++i)
+                coverage += enlarged[4 * ((y + i / kTextScale) * stride + x + i % kTextScale)];
+            for (const int channel : {color.blue, color.green, color.red, std::uint8_t{255}})
+                *pixel++ =
+                    static_cast<std::uint8_t>(channel * coverage / (255 * kTextScale * kTextScale));
+        }
+    }
+}
+
 class GdiCanvas final : public Canvas {
 public:
-    explicit GdiCanvas(HDC dc) : dc(dc) { SetBkMode(dc, TRANSPARENT); }
+    explicit GdiCanvas(HDC dc) : dc(dc) {}
 
     void setClip(const Rect& area) override {
         SelectClipRgn(dc, nullptr);
@@ -76,22 +140,17 @@ public:
 
     void drawText(std::string_view text, const Rect& area, const Font& font, Color color,
                   TextAlignment alignment) override {
-        const GdiObject gdiFont(CreateFontA(-font.pixelSize, 0, 0, 0, FW_NORMAL, 0, 0, 0,
-                                            DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                            CLEARTYPE_QUALITY, FF_SWISS, font.name));
-        const Selection selection(dc, gdiFont.get());
-        const auto length = static_cast<int>(text.size());
-        SIZE extent{};
-        GetTextExtentPoint32A(dc, text.data(), length, &extent);
-
-        const int spare = area.width() - extent.cx;
-        const int indent = alignment == kLeftText     ? 0
-                           : alignment == kCenterText ? spare / 2
-                                                      : spare;
-        SetTextColor(dc, toNative(color));
-        // Unlike DrawText, this takes an ampersand for what it is.
-        TextOutA(dc, area.left + indent, area.top + (area.height() - extent.cy) / 2, text.data(),
-                 length);
+        DibImage enlarged(area.width() * kTextScale, area.height() * kTextScale);
+        DibImage lettering(area.width(), area.height());
+        if (!enlarged.handle() || !lettering.handle())
+            return;
+        {
+            const Selection bitmap(imageDc.get(), enlarged.handle());
+            writeEnlarged(imageDc.get(), text, area, font, alignment);
+        }
+        GdiFlush();
+        reduceToColor(enlarged.pixels(), lettering.pixels(), area, color);
+        drawImage(lettering, area, {});
     }
 
 private:
