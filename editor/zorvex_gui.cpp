@@ -44,6 +44,7 @@ bool ZorvexGUI::open(void* parentWindow) {
     for (int index = 0; index < kNumParams; ++index)
         mirrorParameter(index, plugin->getParameter(index));
     fillProgramMenu();
+    window->idle(); // One first paint serves all the new values.
 
     frame = window;
     windowThread = platform::currentThread();

@@ -4,7 +4,7 @@
 #include "effect/dsp/knee.h"
 #include "effect/dsp/meter.h"
 #include "effect/dsp/ring.h"
-#include "effect/dsp/window.h"
+#include "effect/dsp/sliding_window.h"
 
 #include <atomic>
 

@@ -12,7 +12,7 @@
 /// whatever the length and the signal. And as nothing is ever subtracted, a value that has left
 /// the window leaves no rounding residue behind.
 template <class Combine, int Capacity>
-class Window {
+class SlidingWindow {
 public:
     /// Starts afresh, as if only `value` had been pushed so far.
     void reset(int newLength, double value = 0) {
@@ -55,7 +55,7 @@ struct Larger {
 };
 
 template <int Capacity>
-using WindowMaximum = Window<Larger, Capacity>;
+using WindowMaximum = SlidingWindow<Larger, Capacity>;
 
 template <int Capacity>
-using WindowSum = Window<std::plus<>, Capacity>;
+using WindowSum = SlidingWindow<std::plus<>, Capacity>;

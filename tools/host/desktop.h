@@ -49,7 +49,6 @@ struct Screenshot {
 /// The process's open handles, found by trying every value: Wine's own counters always say 0.
 struct HandleCounts {
     HandleCounts();
-    friend bool operator==(const HandleCounts&, const HandleCounts&) = default;
 
     int gdi = 0;
     int user = 0;
