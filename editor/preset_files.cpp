@@ -28,15 +28,6 @@ std::optional<std::uint16_t> knownVersion(std::uint16_t field) {
     return std::nullopt;
 }
 
-/// A host can store a value that is not finite, and a file with one would never load again. It is
-/// saved as the end of the range at which it acts.
-float savedValue(int index, float value) {
-    if (std::isfinite(value))
-        return value;
-    const bool atStepZero = index != kOnOff && stepCount(index, value) == 0;
-    return atStepZero == (index == kCeiling) ? 1 : 0;
-}
-
 } // namespace
 
 template <class Record>
@@ -76,8 +67,9 @@ std::vector<std::byte> encodeFile(const Record& record) {
     stored.version = version;
     for (ProgramRecord& program : programsOf(stored)) {
         program.version = version;
+        // A file with a value that is not finite would never load again.
         for (int i = 0; i < kNumParams; ++i)
-            program.values[i] = EndianSwap::littleEndian(savedValue(i, program.values[i]));
+            program.values[i] = EndianSwap::littleEndian(finiteValue(i, program.values[i]));
     }
     const auto bytes = std::as_bytes(std::span(&stored, 1));
     return {bytes.begin(), bytes.end()};

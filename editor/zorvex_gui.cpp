@@ -107,9 +107,11 @@ void ZorvexGUI::rebuildProgramMenu() {
 }
 
 void ZorvexGUI::mirrorParameter(int index, float value) {
-    views.paramControls[index]->setValue(value);
+    // A control that held NaN could not be turned, and would be dirty for ever.
+    const float position = finiteValue(index, value);
+    views.paramControls[index]->setValue(position);
     if (index == kOnOff)
-        views.powerLamp->setValue(value);
+        views.powerLamp->setValue(position);
     else
         views.valueDisplays[index - 1]->setValue(displayValue(index, value));
 }

@@ -1,6 +1,7 @@
 #include "effect/parameters.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,4 +19,11 @@ int stepCount(int index, float value) {
 float shownValue(int index, float value) {
     const float amount = static_cast<float>(stepCount(index, value)) * kParameters[index].stepSize;
     return index == kTexture ? amount + kShortestTextureMs : amount;
+}
+
+float finiteValue(int index, float value) {
+    if (std::isfinite(value))
+        return value;
+    const bool atStepZero = index != kOnOff && stepCount(index, value) == 0;
+    return atStepZero == (index == kCeiling) ? 1 : 0;
 }

@@ -38,3 +38,7 @@ int stepCount(int index, float value);
 
 /// The number that the host and the editor show, in the label's unit.
 float shownValue(int index, float value);
+
+/// A host may store any float. One that is not finite becomes the end of the range at which it
+/// acts.
+float finiteValue(int index, float value);

@@ -170,6 +170,17 @@ TEST_F(Editor, IdleRepaintsOnlyWhatChanged) {
     EXPECT_EQ(window().invalidAreas, std::vector{kKnobs[kKnee]});
 }
 
+TEST_F(Editor, ValuesThatAreNotNumbersLeaveItUsable) {
+    effect.set(kOnOff, kNaN);
+    effect.set(kKnee, kNaN);
+    idle();
+    EXPECT_EQ(imageAt(kMeter, kLampStrip), 1);
+    idle();
+    EXPECT_TRUE(window().invalidAreas.empty());
+    window().events.wheelTurned(centreOf(kKnobs[kKnee]), 1, 0);
+    EXPECT_EQ(heard(), editOf(kKnee, 0.1F));
+}
+
 TEST_F(Editor, UpdatesFromAnotherThreadWaitForIdle) {
     std::jthread([&] {
         effect.setProgram(4);
