@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 
 /// Preset and bank files are little-endian on every machine.
 struct EndianSwap {
@@ -11,10 +12,12 @@ struct EndianSwap {
 
     static constexpr float swapFloat(float value) { return reversed(value); }
 
-    /// Converts a number to the files' byte order, or back.
-    template <class Number>
-    static constexpr Number littleEndian(Number number) {
-        return bigEndian ? reversed(number) : number;
+    // Both convert to the files' byte order, or back.
+    static constexpr float littleEndian(float value) {
+        return bigEndian ? swapFloat(value) : value;
+    }
+    static constexpr std::uint16_t littleEndian(std::uint16_t value) {
+        return bigEndian ? reversed(value) : value;
     }
 
     template <class Number>

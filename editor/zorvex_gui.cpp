@@ -28,7 +28,10 @@ ZorvexGUI::~ZorvexGUI() {
 }
 
 bool ZorvexGUI::open(void* parentWindow) {
+    const Watch watch(*this);
     close();
+    if (!watch.editorIsAlive())
+        return false;
     // The views are about to read the effect. A change that comes after that is noted anew.
     pendingUpdates = 0;
 
@@ -53,11 +56,15 @@ bool ZorvexGUI::open(void* parentWindow) {
 }
 
 void ZorvexGUI::close() {
+    if (!frame)
+        return;
+    const Watch watch(*this);
+    frame->close(); // ends open edits, which calls the host
+    if (!watch.windowIsUnchanged())
+        return;
     windowThread = 0;
-    // Closing the frame ends open edits, which calls the host, so the members are cleared first.
-    const Views released = std::exchange(views, {});
-    if (const Ref<CFrame> window = std::move(frame))
-        window->close();
+    frame = nullptr;
+    views = {};
 }
 
 void ZorvexGUI::idle() {
@@ -146,7 +153,10 @@ void ZorvexGUI::valueChanged(CControl* control) {
     }
 
     switch (tag) {
-    case kFileMenuTag: runFileCommand(value); break;
+    case kFileMenuTag:
+        if (views.fileMenu)
+            runFileCommand(views.fileMenu->getValue());
+        break;
     case kProgramMenuTag: chooseProgram(static_cast<int>(value)); break;
     case kPrevProgramTag:
     case kNextProgramTag:

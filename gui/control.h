@@ -26,8 +26,6 @@ public:
     virtual void setValue(float newValue) { value = newValue; }
     float getDefaultValue() const { return defaultValue; }
     void setDefaultValue(float newValue) { defaultValue = newValue; }
-    void setMin(float newValue) { vmin = newValue; }
-    void setMax(float newValue) { vmax = newValue; }
     int getTag() const { return tag; }
     CControlListener* getListener() const { return listener; }
 

@@ -35,11 +35,13 @@ CFrame::~CFrame() {
 void CFrame::close() {
     if (const Ref<CView> view = finishDrag())
         view->onMouseCancel();
-    // A control in the middle of an edit may no longer be among the children.
-    for (CControl* control : std::exchange(openEdits, {})) {
+    // A control in the middle of an edit may no longer be among the children. The list stays while
+    // the host is called, in case the host closes the frame again from there.
+    for (CControl* control : std::vector(openEdits)) {
         control->endEdit();
         control->onFrameClosed();
     }
+    openEdits.clear();
     onFrameClosed();
 
     editor = nullptr;

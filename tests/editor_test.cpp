@@ -231,11 +231,17 @@ TEST_F(Editor, HostMayCloseTheEffectInsideAnyCall) {
     machine().files["p"] = effect.chunk(true);
     machine().onFileDialog = [](auto, const auto&) { return "p"; };
     effect.close();
+    std::optional<HostedEffect> victim;
     const std::function<void()> gestures[] = {
         [&] { click(centreOf(kSwitch)); },
         [&] { click(knob, kLButton | kAlt); },
         [&] { click(knob, kLButton | kControl); },
         [&] { window().events.wheelTurned(knob, 1, 0); },
+        [&] {
+            press(knob);
+            if (!machine().windows.empty())
+                victim->dispatch(effEditOpen); // closes the window in the middle of the drag
+        },
         [&] { chooseFromMenu(kProgramMenu, 1); },
         [&] { chooseFromMenu(kFileMenu, 1); },
         [&] {
@@ -248,15 +254,16 @@ TEST_F(Editor, HostMayCloseTheEffectInsideAnyCall) {
     for (const auto& gesture : gestures) {
         for (int fatalCall = 1, count = 1; count >= fatalCall - 1; ++fatalCall) {
             int openEdits = count = 0;
-            HostedEffect victim(VSTPluginMain);
-            victim.onCall = [&](const HostCall& call) {
+            victim.emplace(VSTPluginMain);
+            victim->onCall = [&](const HostCall& call) {
                 openEdits +=
                     (call.opcode == audioMasterBeginEdit) - (call.opcode == audioMasterEndEdit);
                 if (++count == fatalCall)
-                    victim.close();
+                    victim->close();
             };
-            victim.dispatch(effEditOpen);
+            victim->dispatch(effEditOpen);
             gesture();
+            victim->close();
             EXPECT_EQ(openEdits, 0) << "gesture " << &gesture - gestures << ", call " << fatalCall;
         }
     }
