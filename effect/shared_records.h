@@ -14,8 +14,7 @@ namespace shared {
 
 template <class Field>
 void copy(const Field& from, Field& to) requires std::is_arithmetic_v<Field> {
-    std::atomic_ref(to).store(std::atomic_ref(const_cast<Field&>(from)).load(),
-                              std::memory_order_release);
+    std::atomic_ref(to).store(std::atomic_ref(const_cast<Field&>(from)).load());
 }
 
 void copy(const ProgramRecord& from, ProgramRecord& to);

@@ -46,8 +46,8 @@ void Zorvex::suspend() {
 
 void Zorvex::resume() {
     limiter.reset(getSampleRate());
-    applyTexture(currentValues[kTexture]);
-    applyRelease(currentValues[kRelease]);
+    updateLimiter(kTexture);
+    updateLimiter(kRelease);
 }
 
 void Zorvex::processReplacing(float** inputs, float** outputs, int sampleFrames) {

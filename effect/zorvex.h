@@ -48,7 +48,9 @@ public:
     const std::string supportFolder;
 
 private:
-    void applyParameter(int index, float value);
+    ProgramValues& currentValues() { return currentProgram().values; }
+    void applyParameter(int index);
+    void updateLimiter(int index);
     void applyTexture(float value);
     void applyRelease(float value);
 
@@ -58,7 +60,6 @@ private:
     void showProgram();
     void showProgramNames();
 
-    std::array<std::atomic<float>, kNumParams> currentValues{};
     /// Only a different Texture value, or `resume`, moves the latency to a new sample rate.
     std::atomic<float> lastTextureValue = 1.0F;
     Limiter limiter;

@@ -6,6 +6,7 @@
 #include "vst/text.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -19,25 +20,33 @@ double decibels(int index, float value) {
 void Zorvex::setParameter(int index, float value) {
     if (!isParameter(index))
         return;
-    shared::store(currentProgram().values[index], value);
-    applyParameter(index, value);
+    shared::store(currentValues()[index], value);
+    applyParameter(index);
 }
 
-void Zorvex::applyParameter(int index, float value) {
-    currentValues[index] = value;
+/// Brings the limiter and the editor up to the stored value.
+void Zorvex::applyParameter(int index) {
+    if (index != kTexture || getParameter(index) != lastTextureValue)
+        updateLimiter(index);
+    showParameter(index, getParameter(index));
+}
+
+/// Two threads may set one parameter at once. Whoever writes the limiter's setting last checks that
+/// the stored value still stands, so the two always end up agreeing.
+void Zorvex::updateLimiter(int index) {
     Limiter::Settings& settings = limiter.settings;
-    switch (static_cast<Parameter>(index)) {
-    case kOnOff: settings.limiterOn = isPowerOn(value); break;
-    case kMaximize: settings.inputGain = levelFromDb(decibels(index, value)); break;
-    case kTexture:
-        if (value != lastTextureValue)
-            applyTexture(value);
-        break;
-    case kKnee: settings.kneeWidthDb = decibels(index, value); break;
-    case kRelease: applyRelease(value); break;
-    case kCeiling: settings.ceilingGain = levelFromDb(decibels(index, value)); break;
-    }
-    showParameter(index, value);
+    float value = 0;
+    do {
+        value = getParameter(index);
+        switch (static_cast<Parameter>(index)) {
+        case kOnOff: settings.limiterOn = isPowerOn(value); break;
+        case kMaximize: settings.inputGain = levelFromDb(decibels(index, value)); break;
+        case kTexture: applyTexture(value); break;
+        case kKnee: settings.kneeWidthDb = decibels(index, value); break;
+        case kRelease: applyRelease(value); break;
+        case kCeiling: settings.ceilingGain = levelFromDb(decibels(index, value)); break;
+        }
+    } while (std::bit_cast<int>(value) != std::bit_cast<int>(getParameter(index)));
 }
 
 void Zorvex::applyTexture(float value) {
@@ -54,7 +63,7 @@ void Zorvex::applyRelease(float value) {
 }
 
 float Zorvex::getParameter(int index) {
-    return isParameter(index) ? currentValues[index].load() : 0;
+    return isParameter(index) ? shared::load(currentValues()[index]) : 0;
 }
 
 void Zorvex::getParameterLabel(int index, char* text) {
@@ -64,9 +73,9 @@ void Zorvex::getParameterLabel(int index, char* text) {
 
 void Zorvex::getParameterDisplay(int index, char* text) {
     if (index == kOnOff)
-        copyText(isPowerOn(currentValues[index]) ? "On" : "Off", text);
+        copyText(isPowerOn(getParameter(index)) ? "On" : "Off", text);
     else if (isParameter(index))
-        float2string(shownValue(index, currentValues[index]), text, kParameterTextLimit);
+        float2string(shownValue(index, getParameter(index)), text, kParameterTextLimit);
 }
 
 void Zorvex::getParameterName(int index, char* text) {

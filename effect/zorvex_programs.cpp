@@ -42,11 +42,8 @@ void Zorvex::setProgram(int program) {
     if (!isProgram(program))
         return;
     curProgram = program;
-    // The values are not stored back. If another thread changed the program meanwhile, that
-    // would overwrite one program with the other.
-    const ProgramValues values = shared::load(bank.programs[program].values);
     for (int index = 0; index < kNumParams; ++index)
-        applyParameter(index, values[index]);
+        applyParameter(index);
     showProgram();
 }
 

@@ -2,6 +2,7 @@
 #include "tests/support/fixtures.h"
 #include "tools/host/signals.h"
 
+#include <barrier>
 #include <thread>
 
 // The sanitizer's runtime tells of every allocation. Weak, for builds without one.
@@ -76,6 +77,28 @@ TEST_F(Threads, ProgramChangesFromTwoThreadsDamageNoProgram) {
             effect.setProgram(count * 5 % 12);
     }
     EXPECT_EQ(effect.chunk(), before);
+}
+
+TEST_F(Threads, CollidingChangesLeaveValueAndLimiterAgreeing) {
+    constexpr int kRounds = 20000;
+    effect.dispatch(effEditClose);
+    int disagreements = 0;
+    std::barrier meeting(2, [&]() noexcept {
+        const int latency = effect.record().initialDelay;
+        effect.start(44100);
+        disagreements += effect.record().initialDelay != latency;
+    });
+    const auto collide = [&](float offset) {
+        for (int round = 0; round < kRounds; ++round) {
+            effect.set(kTexture, offset + static_cast<float>(round % 5) / 10);
+            meeting.arrive_and_wait();
+        }
+    };
+    {
+        const std::jthread other(collide, 0.5F);
+        collide(0);
+    }
+    EXPECT_EQ(disagreements, 0);
 }
 
 TEST_F(Threads, AudioThreadNeverAllocates) {
