@@ -38,6 +38,7 @@ protected:
 TEST_F(FileMenu, PresetIsSavedAndLoaded) {
     const std::string currentFolder = absolute(".");
     const std::string name = "Gro\337e B\374hne"; // in the Western code page
+    DeleteFileA((folder + name + ".vzmp").c_str());
     effect->setProgram(8);
     run(kSavePreset, "Save Preset", folder + name);
     heardEdit();

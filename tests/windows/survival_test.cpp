@@ -6,6 +6,7 @@ namespace {
 
 /// Loads the module, has two editors open and close across each other, and unloads it.
 void useModuleOnce(const std::string& path) {
+    SetCursorPos(0, 0); // away from the knobs, whose displays would show
     HMODULE base = nullptr;
     {
         const PluginModule module(path);
