@@ -1,5 +1,5 @@
 #include "tests/support/reference_limiter.h"
-#include "tests/windows/session.h"
+#include "tests/windows/running_host.h"
 #include "tools/host/signals.h"
 
 template <class Sample>

@@ -1,4 +1,4 @@
-#include "tests/windows/session.h"
+#include "tests/windows/running_host.h"
 #include "tools/host/signals.h"
 
 namespace {
@@ -23,7 +23,7 @@ void expectTextInside(const Screenshot& with, const Screenshot& without, const R
 
 } // namespace
 
-using EditorWindow = Session;
+using EditorWindow = RunningHost;
 
 TEST_F(EditorWindow, KnobDragReachesTheHostAndTheScreen) {
     const Screenshot before = look();

@@ -1,8 +1,8 @@
-#include "tests/windows/session.h"
+#include "tests/windows/running_host.h"
 
 #include <fstream>
 
-class FileMenu : public Session {
+class FileMenu : public RunningHost {
 protected:
     enum Entry { kSavePreset = 0, kLoadPreset = 1, kSaveBank = 3, kLoadBank = 4, kManual = 6 };
 

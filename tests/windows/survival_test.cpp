@@ -1,4 +1,4 @@
-#include "tests/windows/session.h"
+#include "tests/windows/running_host.h"
 
 #include <fstream>
 
@@ -71,7 +71,7 @@ TEST(Module, OpensWithDamagedImages) {
     EXPECT_EQ(Screenshot(window.handle).pixelsIn({80, 500, 81, 501}).at(0), 0xff000000);
 }
 
-using Interruption = Session;
+using Interruption = RunningHost;
 
 TEST_F(Interruption, DragEndsItsEdit) {
     const std::function<void()> interruptions[] = {

@@ -18,7 +18,7 @@ bool eventually(const std::function<bool()>& condition);
 
 /// A host with the DLL's editor open on a thread of its own. The test plays the user, with real
 /// pointer input, and can also act as the host while a menu or a dialog is up.
-class Session : public testing::Test {
+class RunningHost : public testing::Test {
 protected:
     static constexpr POINT kFileMenu{10, 10};
     static constexpr POINT kProgramMenu{85, 11};

@@ -1,4 +1,4 @@
-#include "tests/windows/session.h"
+#include "tests/windows/running_host.h"
 
 #include <dlgs.h>
 
@@ -39,7 +39,7 @@ bool eventually(const std::function<bool()>& condition) {
     return false;
 }
 
-void Session::SetUp() {
+void RunningHost::SetUp() {
     SetCursorPos(0, 0);
     module.emplace(kDll);
     std::promise<void> ready;
@@ -48,14 +48,14 @@ void Session::SetUp() {
     look();
 }
 
-void Session::TearDown() {
+void RunningHost::TearDown() {
     if (!hostThread.joinable())
         return;
     onHost([] { PostQuitMessage(0); });
     hostThread.join();
 }
 
-void Session::host(std::promise<void>& ready) {
+void RunningHost::host(std::promise<void>& ready) {
     mailbox = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     const WNDPROC procedure = [](HWND self, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == kRunWork)
@@ -77,40 +77,40 @@ void Session::host(std::promise<void>& ready) {
     window.reset();
 }
 
-void Session::runOnHost(const std::function<void()>& work) {
+void RunningHost::runOnHost(const std::function<void()>& work) {
     SendMessageA(mailbox, kRunWork, 0, reinterpret_cast<LPARAM>(&work));
 }
 
-HostCalls Session::heard(std::size_t count) {
+HostCalls RunningHost::heard(std::size_t count) {
     eventually([&] { return onHost([&] { return calls.size() >= count; }); });
     return onHost([&] { return std::exchange(calls, {}); });
 }
 
-HostCalls Session::heardEdit() {
+HostCalls RunningHost::heardEdit() {
     const auto ended = [&] { return !calls.empty() && calls.back().opcode == audioMasterEndEdit; };
     EXPECT_TRUE(eventually([&] { return onHost(ended); }));
     return heard(0);
 }
 
-void Session::moveTo(POINT where) {
+void RunningHost::moveTo(POINT where) {
     ClientToScreen(window->handle, &where);
     SetCursorPos(where.x, where.y);
     input(MOUSEEVENTF_MOVE);
 }
 
-void Session::input(DWORD action, int data) {
+void RunningHost::input(DWORD action, int data) {
     mouse_event(action, 0, 0, data, 0);
     Sleep(kInputSettlesMs);
     eventually([&] { return onHost([] { return HIWORD(GetQueueStatus(QS_MOUSE)) == 0; }); });
 }
 
-void Session::click(POINT where) {
+void RunningHost::click(POINT where) {
     moveTo(where);
     input(MOUSEEVENTF_LEFTDOWN);
     input(MOUSEEVENTF_LEFTUP);
 }
 
-Screenshot Session::look() {
+Screenshot RunningHost::look() {
     return onHost([&] {
         // The meter's value is set by one idle and shown after the next.
         effect->dispatch(effEditIdle);
@@ -120,16 +120,16 @@ Screenshot Session::look() {
     });
 }
 
-void Session::photograph(const std::string& name) {
+void RunningHost::photograph(const std::string& name) {
     look().save("screenshots\\" + name + ".png");
 }
 
-HWND Session::openMenu(POINT where) {
+HWND RunningHost::openMenu(POINT where) {
     click(where);
     return awaitWindow("#32768", nullptr);
 }
 
-void Session::chooseFromMenu(POINT where, int entry) {
+void RunningHost::chooseFromMenu(POINT where, int entry) {
     auto* const menu = reinterpret_cast<HMENU>(SendMessageA(openMenu(where), MN_GETHMENU, 0, 0));
     RECT item{};
     GetMenuItemRect(nullptr, menu, entry, &item);
@@ -138,17 +138,17 @@ void Session::chooseFromMenu(POINT where, int entry) {
     click(centre);
 }
 
-HWND Session::awaitDialog(const char* title) {
+HWND RunningHost::awaitDialog(const char* title) {
     return awaitWindow("#32770", title);
 }
 
-void Session::answerFileDialog(const char* title, const std::string& path) {
+void RunningHost::answerFileDialog(const char* title, const std::string& path) {
     HWND dialog = awaitDialog(title);
     SetDlgItemTextA(dialog, GetDlgItem(dialog, cmb13) ? cmb13 : edt1, path.c_str());
     pressOk(dialog);
 }
 
-std::string Session::dismissMessage() {
+std::string RunningHost::dismissMessage() {
     HWND box = awaitDialog("");
     std::string text;
     for (HWND child = nullptr; (child = FindWindowExA(box, child, "Static", nullptr));) {
