@@ -1,6 +1,7 @@
 #include "editor/preset_files.h"
 
 #include "editor/endian_swap.h"
+#include "platform/backend.h"
 #include "platform/files.h"
 
 #include <cmath>
@@ -26,6 +27,14 @@ std::optional<std::uint16_t> knownVersion(std::uint16_t field) {
             return version;
     }
     return std::nullopt;
+}
+
+/// `text` is UTF-8, in which every byte of a character but the first has the form 10xxxxxx.
+std::string_view withoutLastCharacter(std::string_view text) {
+    std::size_t length = text.size() - 1;
+    while (length > 0 && (text[length] & 0xC0) == 0x80)
+        --length;
+    return text.substr(0, length);
 }
 
 } // namespace
@@ -82,5 +91,9 @@ template std::vector<std::byte> encodeFile(const BankRecord&);
 
 ProgramName nameFromPath(std::string_view path) {
     const std::string_view fileName = path.substr(platform::folderLength(path));
-    return makeName(fileName.substr(0, fileName.rfind('.')));
+    std::string_view stem = fileName.substr(0, fileName.rfind('.'));
+    // Cut before converting: in some code pages a character takes several bytes.
+    while (platform::toCodePage(stem).size() > kProgramNameLimit)
+        stem = withoutLastCharacter(stem);
+    return makeName(platform::toCodePage(stem));
 }

@@ -17,5 +17,6 @@ std::variant<Record, FileError> decodeFile(std::span<const std::byte> file);
 template <class Record>
 std::vector<std::byte> encodeFile(const Record& record);
 
-/// The name that a program takes from the file it is saved to: no folder, no extension.
+/// The name that a program takes from the file it is saved to: no folder, no extension, and as
+/// many whole characters as fit. The path is UTF-8; the name is in the system's code page.
 ProgramName nameFromPath(std::string_view path);

@@ -44,7 +44,7 @@ public:
 
     ProgramRecord& currentProgram() { return bank.programs[getProgram()]; }
 
-    /// The folder beside the module that holds the manual, with its closing backslash.
+    /// The folder beside the module that holds the manual, with its closing backslash. UTF-8.
     const std::string supportFolder;
 
 private:

@@ -1,7 +1,9 @@
 // All that the plug-in needs from the system. The linker picks the back end that supplies it:
 // platform/win32 for the product, tests/headless for the native tests.
 //
-// Texts and paths are in the system's 8-bit code page. [UI thread, unless marked]
+// Paths, addresses and the texts of dialogs and messages are UTF-8, so that any file can be named.
+// Drawn texts and menu titles are in the system's code page, as the program names in them are.
+// [UI thread, unless marked]
 #pragma once
 
 #include "platform/types.h"
@@ -94,10 +96,12 @@ std::optional<std::string> chooseFile(NativeWindow owner, const FileDialog& dial
 void showMessage(NativeWindow owner, const std::string& text);
 void openInShell(const std::string& pathOrAddress);
 
-// ---- Files
+// ---- Texts
 
-/// Whether the byte begins a two-byte character, whose second byte can look like a backslash.
-bool isLeadByte(char byte);
+/// A UTF-8 text in the system's code page, with the system's substitutes for what that lacks.
+std::string toCodePage(std::string_view text);
+
+// ---- Files
 
 /// The first `limit` bytes at most; nothing if the file cannot be opened.
 std::optional<std::vector<std::byte>> readFile(const std::string& path, std::size_t limit);
@@ -106,7 +110,9 @@ enum class WriteResult { kWritten, kNameTaken, kFailed };
 /// Writes a new file through to the disk. After kFailed some of it may be there.
 WriteResult writeNewFile(const std::string& path, std::span<const std::byte> bytes);
 
-/// Renames a file, replacing one of that name in a single step.
+// Each of these two waits up to about a second for a file that another program has open.
+
+/// Renames a file, replacing one of that name in a single step, unless that one is read-only.
 bool moveFile(const std::string& from, const std::string& to);
 void removeFile(const std::string& path);
 

@@ -5,12 +5,8 @@
 namespace platform {
 
 std::size_t folderLength(std::string_view path) {
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < path.size(); i += isLeadByte(path[i]) ? 2 : 1) {
-        if (path[i] == '/' || path[i] == '\\')
-            length = i + 1;
-    }
-    return length;
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string_view::npos ? 0 : separator + 1;
 }
 
 bool replaceFile(const std::string& path, std::span<const std::byte> bytes) {

@@ -72,13 +72,16 @@ TEST_F(Files, PresetTakesItsFilesNameAndLoadsIntoTheCurrentProgram) {
 }
 
 TEST_F(Files, NamesFromPaths) {
-    machine().twoByteCodePage = true;
+    machine().codePage = {{"é", "\xE9"}, {"表", "\x95\\"}};
     for (const auto& [path, name] :
          {std::pair{"a/b\\c.d.vzmp", "c.d"},
           {"a.b/plain", "plain"},
           {"C:\\.vzmp", ""},
           {"123456789012345678901234567890.vzmp", "123456789012345678901234"},
-          {"C:\\\x95\\.vzmp", "\x95\\"}})
+          {"C:\\表.vzmp", "\x95\\"},
+          {"12345678901234567890123éé.vzmp", "12345678901234567890123\xE9"},
+          {"1234567890123456789012表表.vzmp", "1234567890123456789012\x95\\"},
+          {"12345678901234567890123表.vzmp", "12345678901234567890123"}})
         EXPECT_EQ(nameText(nameFromPath(path)), name);
 }
 

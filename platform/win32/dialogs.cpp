@@ -50,33 +50,36 @@ std::optional<int> showPopupMenu(NativeWindow owner, Point where,
 
 std::optional<std::string> chooseFile(NativeWindow owner, const FileDialog& dialog) {
     const bool saving = dialog.purpose == FileDialog::kSave;
-    const std::string filter =
-        std::string(dialog.filterName) + '\0' + "*." + dialog.extension + '\0';
-    char path[MAX_PATH] = {};
+    const std::wstring title = win32::toWide(dialog.title);
+    const std::wstring extension = win32::toWide(dialog.extension);
+    const std::wstring filter =
+        win32::toWide(dialog.filterName) + L'\0' + L"*." + extension + L'\0';
+    wchar_t path[MAX_PATH] = {};
 
-    OPENFILENAMEA request{};
+    OPENFILENAMEW request{};
     request.lStructSize = sizeof request;
     request.hwndOwner = static_cast<HWND>(owner);
     request.lpstrFilter = filter.c_str();
     request.nFilterIndex = 1;
     request.lpstrFile = path;
-    request.nMaxFile = sizeof path;
-    request.lpstrTitle = dialog.title;
+    request.nMaxFile = MAX_PATH;
+    request.lpstrTitle = title.c_str();
     request.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | (saving ? OFN_OVERWRITEPROMPT : 0);
-    request.lpstrDefExt = dialog.extension;
+    request.lpstrDefExt = extension.c_str();
 
     const CurrentFolderKeeper keeper;
-    if (!(saving ? GetSaveFileNameA(&request) : GetOpenFileNameA(&request)))
+    if (!(saving ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request)))
         return std::nullopt;
-    return path;
+    return win32::toUtf8(path);
 }
 
 void showMessage(NativeWindow owner, const std::string& text) {
-    MessageBoxA(static_cast<HWND>(owner), text.c_str(), "", MB_OK);
+    MessageBoxW(static_cast<HWND>(owner), win32::toWide(text).c_str(), L"", MB_OK);
 }
 
 void openInShell(const std::string& pathOrAddress) {
-    ShellExecuteA(nullptr, "open", pathOrAddress.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, L"open", win32::toWide(pathOrAddress).c_str(), nullptr, nullptr,
+                  SW_SHOWNORMAL);
 }
 
 } // namespace platform

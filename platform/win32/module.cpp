@@ -3,7 +3,6 @@
 #include <ole2.h>
 
 #include <atomic>
-#include <cstring>
 
 namespace platform {
 
@@ -54,9 +53,9 @@ ThreadId currentThread() {
 }
 
 std::string modulePath() {
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(win32::thisModule(), path, MAX_PATH);
-    return {path, strnlen(path, length)};
+    wchar_t path[MAX_PATH + 1] = {}; // terminated even if the call fills its part
+    GetModuleFileNameW(win32::thisModule(), path, MAX_PATH);
+    return win32::toUtf8(path);
 }
 
 std::span<const std::byte> findImageResource(const char* name) {

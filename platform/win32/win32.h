@@ -12,6 +12,11 @@ namespace platform::win32 {
 /// The plug-in's own module, not the host program.
 HMODULE thisModule();
 
+// Between UTF-8 and the wide calls. A malformed text becomes empty: patched up, it could be the
+// name of another file.
+std::wstring toWide(std::string_view text);
+std::string toUtf8(std::wstring_view text);
+
 /// Marks the time in which a window message is being handled.
 class MessageScope {
 public:

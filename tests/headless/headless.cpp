@@ -148,8 +148,16 @@ void openInShell(const std::string& pathOrAddress) {
     machine().openedInShell.push_back(pathOrAddress);
 }
 
-bool isLeadByte(char byte) {
-    return machine().twoByteCodePage && static_cast<unsigned char>(byte) > 0x80;
+std::string toCodePage(std::string_view text) {
+    std::string result;
+    for (const char byte : text) {
+        result += byte;
+        for (const auto& [character, bytes] : machine().codePage) {
+            if (result.ends_with(character))
+                result.replace(result.size() - character.size(), character.size(), bytes);
+        }
+    }
+    return result;
 }
 
 std::optional<std::vector<std::byte>> readFile(const std::string& path, std::size_t limit) {

@@ -59,7 +59,8 @@ struct System {
 
     std::map<std::string, std::string> files;
     enum class Fault { kNone, kCannotCreate, kDiskFull, kCannotMove } fault = Fault::kNone;
-    bool twoByteCodePage = false;
+    /// The system's bytes for some UTF-8 characters. All others are the same in its code page.
+    std::map<std::string, std::string> codePage;
 };
 
 /// The one pretended machine. A test starts by assigning a fresh one.

@@ -1,24 +1,61 @@
 #include "tests/windows/running_host.h"
+#include "tests/windows/spies.h"
 
 #include <fstream>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Another program, which opens a file during the next save and keeps it open for a while.
+class Scanner {
+public:
+    Scanner(HMODULE module, fs::path file, std::chrono::milliseconds time)
+        : file(std::move(file)), time(time), diversion(module, "FlushFileBuffers", flush) {
+        current = this;
+    }
+
+private:
+    /// The one moment at which the draft is sure to be there, and not yet renamed.
+    static BOOL WINAPI flush(HANDLE draft) {
+        std::ifstream open(current->file); // shares reading and writing, but not deleting
+        EXPECT_TRUE(open.is_open());
+        current->holder = std::jthread(
+            [open = std::move(open), time = current->time] { std::this_thread::sleep_for(time); });
+        return FlushFileBuffers(draft);
+    }
+
+    static inline Scanner* current = nullptr;
+    fs::path file;
+    std::chrono::milliseconds time;
+    Diversion diversion;
+    std::jthread holder;
+};
+
+} // namespace
 
 class FileMenu : public RunningHost {
 protected:
     enum Entry { kSavePreset = 0, kLoadPreset = 1, kSaveBank = 3, kLoadBank = 4, kManual = 6 };
+    using Files = std::map<fs::path, std::string>;
 
-    static std::string absolute(const std::string& path) {
-        char full[MAX_PATH] = {};
-        GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-        return full;
+    FileMenu() { fs::create_directory(folder); }
+
+    Files filesInFolder() const {
+        Files files;
+        for (const fs::path& path : fs::directory_iterator(folder))
+            files[path] = contentOf(path);
+        return files;
     }
 
-    void run(Entry entry, const char* title, const std::string& path) {
+    void run(Entry entry, const char* title, const fs::path& path) {
         chooseFromMenu(kFileMenu, entry);
         answerFileDialog(title, path);
     }
 
     /// Starts to save a bank over an existing file, and confirms that.
-    void overwriteBank(const std::string& path) {
+    void overwriteBank(const fs::path& path) {
         chooseFromMenu(kFileMenu, kSaveBank);
         HWND dialog = awaitDialog("Save Bank");
         std::jthread confirmer([dialog] {
@@ -32,29 +69,54 @@ protected:
         answerFileDialog("Save Bank", path);
     }
 
-    const std::string folder = absolute(kPluginFolder);
+    void expectSaveToFail(const fs::path& path) {
+        const Files before = filesInFolder();
+        overwriteBank(path);
+        EXPECT_EQ(dismissMessage(), L"Error! Cannot save the preset bank.");
+        heardEdit();
+        EXPECT_EQ(filesInFolder(), before);
+    }
+
+    /// Each test has one of its own.
+    const fs::path folder =
+        fs::absolute(testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path manual =
+        fs::absolute(kPluginFolder + L"ZorvexMaximizer Files\\ZorvexMaximizer Manual.pdf");
 };
 
 TEST_F(FileMenu, PresetIsSavedAndLoaded) {
-    const std::string currentFolder = absolute(".");
-    const std::string name = "Gro\337e B\374hne"; // in the Western code page
-    DeleteFileA((folder + name + ".vzmp").c_str());
-    effect->setProgram(8);
-    run(kSavePreset, "Save Preset", folder + name);
-    heardEdit();
-    const std::string saved = effect->chunk(true);
-    EXPECT_EQ(effect->text(effGetProgramName), name);
-    EXPECT_EQ(contentOf(folder + name + ".vzmp"), saved);
-    EXPECT_EQ(absolute("."), currentFolder);
+    const fs::path currentFolder = fs::current_path();
+    fs::create_directory(folder / L"Иван");
+    // The programs' names are in the Western code page.
+    for (const auto& [file, name] : {std::pair{L"Große Bühne", "Gro\337e B\374hne"},
+                                     {L"Иван\\Café", "Caf\351"},
+                                     {L"Łąka 音", "Laka ?"}}) {
+        const fs::path path = (folder / file).concat(".vzmp");
+        effect->setProgram(8);
+        run(kSavePreset, "Save Preset", folder / file);
+        heardEdit();
+        const std::string saved = effect->chunk(true);
+        EXPECT_EQ(effect->text(effGetProgramName), name);
+        ASSERT_EQ(contentOf(path), saved);
+        EXPECT_EQ(fs::current_path(), currentFolder);
 
-    effect->setProgram(0);
-    run(kLoadPreset, "Load Preset", folder + name + ".vzmp");
+        effect->setProgram(0);
+        run(kLoadPreset, "Load Preset", path);
+        heardEdit();
+        EXPECT_EQ(effect->chunk(true), saved);
+    }
+}
+
+TEST_F(FileMenu, SaveSparesAFileWithALookAlikeName) {
+    std::ofstream(folder / "Laka.vzmb") << "precious";
+    run(kSaveBank, "Save Bank", folder / L"Łąka.vzmb");
     heardEdit();
-    EXPECT_EQ(effect->chunk(true), saved);
+    EXPECT_EQ(filesInFolder(), (Files{{folder / "Laka.vzmb", "precious"},
+                                      {folder / L"Łąka.vzmb", effect->chunk()}}));
 }
 
 TEST_F(FileMenu, BankReplacesAFileAndIsLoaded) {
-    const std::string path = folder + "My bank.vzmb";
+    const fs::path path = folder / "My bank.vzmb";
     std::ofstream(path) << std::string(1000, 'x');
     const std::string saved = effect->chunk();
     overwriteBank(path);
@@ -67,28 +129,56 @@ TEST_F(FileMenu, BankReplacesAFileAndIsLoaded) {
     EXPECT_EQ(effect->chunk(), saved);
 }
 
+TEST_F(FileMenu, SaveWaitsForAScanner) {
+    const fs::path path = folder / "Scanned.vzmb";
+    for (const fs::path& scanned : {folder / "~0.tmp", path}) {
+        std::ofstream(path) << "old";
+        const Scanner scanner(module->handle, scanned, 100ms);
+        overwriteBank(path);
+        heardEdit();
+        ASSERT_EQ(filesInFolder(), (Files{{path, effect->chunk()}}));
+    }
+}
+
 TEST_F(FileMenu, FailedSaveKeepsTheOldFile) {
-    const std::string path = folder + "In use.vzmb";
+    const fs::path path = folder / "In use.vzmb";
     std::ofstream(path) << "precious";
-    const std::ifstream otherProgram(path);
-    overwriteBank(path);
-    EXPECT_EQ(dismissMessage(), "Error! Cannot save the preset bank.");
-    heardEdit();
-    EXPECT_EQ(contentOf(path), "precious");
-    WIN32_FIND_DATAA stray;
-    EXPECT_EQ(FindFirstFileA((folder + "*.tmp").c_str(), &stray), INVALID_HANDLE_VALUE);
+    {
+        SCOPED_TRACE("a target that stays locked");
+        const std::ifstream otherProgram(path);
+        expectSaveToFail(path);
+    }
+    {
+        SCOPED_TRACE("a draft that is let go too late to be renamed, but in time to be removed");
+        const Scanner scanner(module->handle, folder / "~0.tmp", 1500ms);
+        expectSaveToFail(path);
+    }
+    SCOPED_TRACE("a read-only target");
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    expectSaveToFail(path);
 }
 
 TEST_F(FileMenu, BrokenFileAndMissingManualGetTheirMessages) {
-    std::ofstream(folder + "broken.vzmp") << "PVZRM";
-    run(kLoadPreset, "Load Preset", folder + "broken.vzmp");
+    std::ofstream(folder / "broken.vzmp") << "PVZRM";
+    run(kLoadPreset, "Load Preset", folder / "broken.vzmp");
     EXPECT_EQ(dismissMessage(),
-              "Error! Cannot load the preset, the file is either incompatible or broken.");
+              L"Error! Cannot load the preset, the file is either incompatible or broken.");
 
-    const std::string manual = folder + "ZorvexMaximizer Files\\ZorvexMaximizer Manual.pdf";
-    ASSERT_EQ(contentOf(manual).substr(0, 5), "%PDF-");
-    MoveFileA(manual.c_str(), "manual.pdf");
+    fs::rename(manual, "manual.pdf");
     chooseFromMenu(kFileMenu, kManual);
-    EXPECT_EQ(dismissMessage(), "The file at \"" + manual + "\" doesn't exist!");
-    MoveFileA("manual.pdf", manual.c_str());
+    EXPECT_EQ(dismissMessage(), L"The file at \"" + manual.native() + L"\" doesn't exist!");
+    fs::rename("manual.pdf", manual);
+}
+
+TEST_F(FileMenu, ManualGoesToTheShell) {
+    static fs::path opened;
+    const Diversion shell(
+        module->handle, "ShellExecuteW", +[](HWND, LPCWSTR, LPCWSTR file, LPCWSTR, LPCWSTR, int) {
+            opened = file;
+            return HINSTANCE{};
+        });
+    chooseFromMenu(kFileMenu, kManual);
+    heardEdit();
+    EXPECT_EQ(opened, manual);
+    EXPECT_EQ(contentOf(opened).substr(0, 5), "%PDF-");
 }

@@ -25,7 +25,7 @@ void pressOk(HWND dialog) {
 
 } // namespace
 
-std::string contentOf(const std::string& path) {
+std::string contentOf(const std::filesystem::path& path) {
     std::ostringstream content;
     content << std::ifstream(path, std::ios::binary).rdbuf();
     return content.str();
@@ -110,6 +110,12 @@ void RunningHost::click(POINT where) {
     input(MOUSEEVENTF_LEFTUP);
 }
 
+void RunningHost::turnWheelAt(POINT where) {
+    ClientToScreen(window->handle, &where);
+    SendMessageA(window->editor(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA),
+                 MAKELPARAM(where.x, where.y));
+}
+
 Screenshot RunningHost::look() {
     return onHost([&] {
         // The meter's value is set by one idle and shown after the next.
@@ -142,18 +148,18 @@ HWND RunningHost::awaitDialog(const char* title) {
     return awaitWindow("#32770", title);
 }
 
-void RunningHost::answerFileDialog(const char* title, const std::string& path) {
+void RunningHost::answerFileDialog(const char* title, const std::wstring& path) {
     HWND dialog = awaitDialog(title);
-    SetDlgItemTextA(dialog, GetDlgItem(dialog, cmb13) ? cmb13 : edt1, path.c_str());
+    SetDlgItemTextW(dialog, GetDlgItem(dialog, cmb13) ? cmb13 : edt1, path.c_str());
     pressOk(dialog);
 }
 
-std::string RunningHost::dismissMessage() {
+std::wstring RunningHost::dismissMessage() {
     HWND box = awaitDialog("");
-    std::string text;
+    std::wstring text;
     for (HWND child = nullptr; (child = FindWindowExA(box, child, "Static", nullptr));) {
-        char piece[600] = {};
-        GetWindowTextA(child, piece, sizeof piece);
+        wchar_t piece[600] = {};
+        GetWindowTextW(child, piece, std::size(piece));
         text += piece;
     }
     pressOk(box);

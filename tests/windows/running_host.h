@@ -3,15 +3,17 @@
 #include "tests/support/compare.h"
 #include "tools/host/desktop.h"
 
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <thread>
 
-/// scripts/test runs the tests in a scratch folder, with a copy of the release in this one.
-inline const std::string kPluginFolder = "Plug-ins f\xFCr Musik\\";
-inline const std::string kDll = kPluginFolder + "ZorvexMaximizer.dll";
+/// scripts/test runs the tests in a scratch folder, with a copy of the release in this one. Their
+/// code page is the Western one, which cannot spell it.
+inline const std::wstring kPluginFolder = L"Plug-ins für Иван\\";
+inline const std::wstring kDll = kPluginFolder + L"ZorvexMaximizer.dll";
 
-std::string contentOf(const std::string& path);
+std::string contentOf(const std::filesystem::path& path);
 
 /// Waits for something that another thread brings about; false after ten seconds.
 bool eventually(const std::function<bool()>& condition);
@@ -46,6 +48,8 @@ protected:
     void moveTo(POINT where);
     void input(DWORD action, int data = 0);
     void click(POINT where);
+    /// Sends one notch straight to the editor's window, wherever the focus is.
+    void turnWheelAt(POINT where);
 
     /// The editor as it is on the screen once the host has been idle.
     Screenshot look();
@@ -55,9 +59,9 @@ protected:
     HWND openMenu(POINT where);
     void chooseFromMenu(POINT where, int entry);
     static HWND awaitDialog(const char* title);
-    static void answerFileDialog(const char* title, const std::string& path);
+    static void answerFileDialog(const char* title, const std::wstring& path);
     /// Answers the message box's text.
-    static std::string dismissMessage();
+    static std::wstring dismissMessage();
 
     std::optional<PluginModule> module;
     std::optional<HostedEffect> effect;

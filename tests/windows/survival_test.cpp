@@ -1,11 +1,19 @@
 #include "tests/windows/running_host.h"
+#include "tests/windows/spies.h"
 
 #include <fstream>
 
 namespace {
 
+/// A module that no other test can have left loaded.
+std::wstring copyOfTheDll() {
+    std::wstring copy = kPluginFolder + L"Copy.dll";
+    CopyFileW(kDll.c_str(), copy.c_str(), FALSE);
+    return copy;
+}
+
 /// Loads the module, has two editors open and close across each other, and unloads it.
-void useModuleOnce(const std::string& path) {
+void useModuleOnce(const std::wstring& path) {
     SetCursorPos(0, 0); // away from the knobs, whose displays would show
     HMODULE base = nullptr;
     {
@@ -34,7 +42,7 @@ void useModuleOnce(const std::string& path) {
         first.setProgram(1);
         first.dispatch(effEditIdle);
     }
-    EXPECT_EQ(GetModuleHandleA(path.c_str()), nullptr);
+    EXPECT_EQ(GetModuleHandleW(path.c_str()), nullptr);
     WNDCLASSA windowClass;
     EXPECT_FALSE(GetClassInfoA(base, "ZorvexMaximizerEditor", &windowClass));
 }
@@ -42,9 +50,7 @@ void useModuleOnce(const std::string& path) {
 } // namespace
 
 TEST(Module, LeavesNothingBehindWhenUnloaded) {
-    // A copy, which no other test can have left loaded.
-    const std::string copy = kPluginFolder + "Copy.dll";
-    CopyFileA(kDll.c_str(), copy.c_str(), FALSE);
+    const std::wstring copy = copyOfTheDll();
     // A real host has this loaded anyway, and Wine's version loses a handle whenever it is loaded.
     LoadLibraryA("comdlg32.dll");
     useModuleOnce(copy); // The system fills its caches.
@@ -103,7 +109,7 @@ TEST_F(Interruption, EffectAndModuleGoUnderAFileDialog) {
         effect->close();
         module.reset();
     });
-    answerFileDialog("Save Preset", "C:\\too late.vzmp");
+    answerFileDialog("Save Preset", L"C:\\too late.vzmp");
     EXPECT_EQ(heardEdit(), (HostCalls{{audioMasterBeginEdit, 6}, {audioMasterEndEdit, 6}}));
     EXPECT_FALSE(DeleteFileA("C:\\too late.vzmp"));
 }

@@ -2,14 +2,26 @@
 
 #include <png.h>
 
+#include <filesystem>
 #include <stdexcept>
 
-PluginModule::PluginModule(const std::string& path) : handle(LoadLibraryA(path.c_str())) {
-    const FARPROC address = handle ? GetProcAddress(handle, "VSTPluginMain") : nullptr;
+namespace {
+
+HostedEffect::Entry findEntry(HMODULE module, const std::string& path) {
+    const FARPROC address = module ? GetProcAddress(module, "VSTPluginMain") : nullptr;
     if (!address)
         throw std::runtime_error("Cannot load " + path + " as a plug-in.");
-    entry = reinterpret_cast<HostedEffect::Entry>(reinterpret_cast<void (*)()>(address));
+    return reinterpret_cast<HostedEffect::Entry>(reinterpret_cast<void (*)()>(address));
 }
+
+} // namespace
+
+PluginModule::PluginModule(const std::string& path)
+    : handle(LoadLibraryA(path.c_str())), entry(findEntry(handle, path)) {}
+
+PluginModule::PluginModule(const std::wstring& path)
+    : handle(LoadLibraryW(path.c_str())),
+      entry(findEntry(handle, std::filesystem::path(path).string())) {}
 
 HostWindow::HostWindow(HostedEffect& effect, int left) {
     WNDCLASSA windowClass{};

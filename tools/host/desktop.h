@@ -9,6 +9,7 @@ class PluginModule {
 public:
     /// Throws if the file is no plug-in.
     explicit PluginModule(const std::string& path);
+    explicit PluginModule(const std::wstring& path);
     PluginModule(const PluginModule&) = delete;
     PluginModule& operator=(const PluginModule&) = delete;
     ~PluginModule() { FreeLibrary(handle); }
