@@ -6,8 +6,6 @@ namespace VSTGUI {
 
 namespace {
 
-constexpr int kMouseButtons = kLButton | kMButton | kRButton;
-
 CPoint localTo(const CView* view, CPoint where) {
     return where - view->originInFrame();
 }
@@ -89,7 +87,7 @@ Ref<CView> CFrame::finishDrag() {
     return view;
 }
 
-void CFrame::pointerDown(CPoint where, int buttons) {
+void CFrame::pointerDown(CPoint where, int pressed, int buttons) {
     if (draggedView)
         return;
     const Ref<CFrame> keepAlive = this;
@@ -102,13 +100,13 @@ void CFrame::pointerDown(CPoint where, int buttons) {
     if (view->onMouseDown(localTo(view, where), buttons) == kMouseEventHandled && window) {
         window->capturePointer(true);
         draggedView = view;
-        draggingButtons = buttons & kMouseButtons;
+        draggingButton = pressed;
     }
 }
 
 void CFrame::pointerMoved(CPoint where, int buttons) {
     const Ref<CFrame> keepAlive = this;
-    if (draggedView && !(buttons & draggingButtons))
+    if (draggedView && !(buttons & draggingButton))
         captureLost(); // The release went elsewhere.
 
     if (!draggedView && !modalView && viewUnder(where) != hoveredView) {
@@ -125,7 +123,7 @@ void CFrame::pointerMoved(CPoint where, int buttons) {
 }
 
 void CFrame::pointerUp(CPoint where, int buttons) {
-    if (!(buttons & draggingButtons))
+    if (!(buttons & draggingButton))
         return;
     const Ref<CFrame> keepAlive = this;
     if (const Ref<CView> view = finishDrag())

@@ -53,7 +53,7 @@ public:
 
 private:
     void paint(platform::Canvas& canvas, const CRect& area) override;
-    void pointerDown(CPoint where, int buttons) override;
+    void pointerDown(CPoint where, int pressed, int buttons) override;
     void pointerMoved(CPoint where, int buttons) override;
     void pointerUp(CPoint where, int buttons) override;
     void pointerLeft(CPoint where) override;
@@ -70,7 +70,7 @@ private:
     Ref<CView> focusView;
     Ref<CView> hoveredView;
     Ref<CView> draggedView;
-    int draggingButtons = 0;
+    int draggingButton = 0; ///< the one that began the drag
     /// One entry for each edit that has begun and not ended.
     std::vector<Ref<CControl>> openEdits;
     std::unique_ptr<platform::Window> window;

@@ -66,7 +66,8 @@ class WindowEvents {
 public:
     virtual ~WindowEvents() = default;
     virtual void paint(Canvas& canvas, const Rect& area) = 0;
-    virtual void pointerDown(Point where, int buttons) = 0;
+    /// `pressed` is the mouse button that went down; `buttons` holds all that are down.
+    virtual void pointerDown(Point where, int pressed, int buttons) = 0;
     virtual void pointerMoved(Point where, int buttons) = 0;
     /// Of the mouse buttons, `buttons` holds the one that was released.
     virtual void pointerUp(Point where, int buttons) = 0;

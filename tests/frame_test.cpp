@@ -56,7 +56,7 @@ TEST_F(Frame, DragBelongsToOneViewAndOneButton) {
     hover({10, 10});
     press({10, 10});
     drag({60, 10});
-    press({60, 10}, kLButton | kRButton);
+    press({60, 10}, kRButton, kLButton);
     release({60, 10}, kRButton);
     window().events.wheelTurned({60, 10}, 1, 0);
     EXPECT_TRUE(window().captured);
@@ -66,6 +66,16 @@ TEST_F(Frame, DragBelongsToOneViewAndOneButton) {
     window().events.wheelTurned({60, 10}, 1, 0);
     EXPECT_EQ(heard(), "a+ a- av a~ a^ b+ bw ");
     EXPECT_FALSE(window().events.wheelTurned({200, 200}, 1, 0));
+}
+
+TEST_F(Frame, DragEndsWithTheButtonThatBeganIt) {
+    for (const auto& [button, held] : {std::pair{kLButton, kRButton}, {kRButton, kLButton}}) {
+        press({10, 10}, button, held);
+        release({10, 10}, held);
+        drag({20, 10}, button);
+        release({20, 10}, button);
+        EXPECT_EQ(heard(), "av a~ a^ ");
+    }
 }
 
 TEST_F(Frame, ModalViewTakesThePointerInItsOwnCoordinates) {

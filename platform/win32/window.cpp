@@ -46,14 +46,17 @@ void paint(HWND window, WindowEvents& events) {
 /// Answers whether the message was used. The window may be gone once `events` has been called.
 bool deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam, WindowEvents& events) {
     const Point where{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const auto press = [&](int button, int extra = 0) {
+        events.pointerDown(where, button, buttonsIn(wParam) | extra);
+    };
     switch (message) {
     case WM_PAINT: paint(window, events); return true;
-    case WM_LBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_RBUTTONDOWN: events.pointerDown(where, buttonsIn(wParam)); return true;
-    case WM_LBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK: events.pointerDown(where, buttonsIn(wParam) | kDoubleClick); return true;
+    case WM_LBUTTONDOWN: press(kLButton); return true;
+    case WM_MBUTTONDOWN: press(kMButton); return true;
+    case WM_RBUTTONDOWN: press(kRButton); return true;
+    case WM_LBUTTONDBLCLK: press(kLButton, kDoubleClick); return true;
+    case WM_MBUTTONDBLCLK: press(kMButton, kDoubleClick); return true;
+    case WM_RBUTTONDBLCLK: press(kRButton, kDoubleClick); return true;
     case WM_LBUTTONUP: events.pointerUp(where, kLButton | modifiersIn(wParam)); return true;
     case WM_MBUTTONUP: events.pointerUp(where, kMButton | modifiersIn(wParam)); return true;
     case WM_RBUTTONUP: events.pointerUp(where, kRButton | modifiersIn(wParam)); return true;
@@ -77,6 +80,22 @@ bool deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam, WindowEven
     case WM_CAPTURECHANGED:
     case WM_DESTROY: events.captureLost(); return true;
     default: return false;
+    }
+}
+
+/// Afterwards the window needs neither its ChildWindow nor this module.
+void destroy(HWND window) {
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+        // The procedure stays in place, so that a host that has subclassed the window sees it go.
+        SendMessageA(window, WM_CANCELMODE, 0, 0); // ends a popup menu
+        DestroyWindow(window);
+    }
+    if (IsWindow(window)) {
+        // Only its own thread may destroy it, and by then the module may have been unloaded.
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcA));
+        SendNotifyMessageA(window, WM_CANCELMODE, 0, 0);
+        PostMessageA(window, WM_CLOSE, 0, 0);
     }
 }
 
@@ -104,13 +123,8 @@ public:
     ChildWindow& operator=(const ChildWindow&) = delete;
 
     ~ChildWindow() override {
-        if (window) {
-            // From here on the window needs neither this object nor this module.
-            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcA));
-            SendNotifyMessageA(window, WM_CANCELMODE, 0, 0); // ends a popup menu
-            if (!DestroyWindow(window))                      // Only its own thread may.
-                PostMessageA(window, WM_CLOSE, 0, 0);
-        }
+        if (window)
+            destroy(window);
         unregisterClassIfUnused();
     }
 
@@ -135,9 +149,27 @@ public:
     }
 
 private:
+    /// Null once the window has been closed, which any call that reaches the host can bring about.
+    static ChildWindow* ownerOf(HWND window) {
+        return reinterpret_cast<ChildWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    }
+
+    /// The default procedure hands a wheel turn to the parent. A host that sends its turns on to us
+    /// sends that one too, and there it must stop.
+    static LRESULT passWheelTurnOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        ChildWindow* self = ownerOf(window);
+        if (!self || self->wheelTurnIsWithHost)
+            return 0;
+        self->wheelTurnIsWithHost = true;
+        const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+        if (ownerOf(window))
+            self->wheelTurnIsWithHost = false;
+        return result;
+    }
+
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         const win32::MessageScope scope;
-        if (auto* self = reinterpret_cast<ChildWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA))) {
+        if (ChildWindow* self = ownerOf(window)) {
             // A host may destroy its own window, and ours with it, before it closes the editor.
             if (message == WM_NCDESTROY)
                 self->window = nullptr;
@@ -148,11 +180,14 @@ private:
                 return 0;
             }
         }
+        if (message == WM_MOUSEWHEEL || message == WM_MOUSEHWHEEL)
+            return passWheelTurnOn(window, message, wParam, lParam);
         return DefWindowProcA(window, message, wParam, lParam);
     }
 
     WindowEvents& events;
     HWND window = nullptr;
+    bool wheelTurnIsWithHost = false;
 };
 
 } // namespace

@@ -40,8 +40,10 @@ protected:
     }
 
     static void hover(CPoint where) { window().events.pointerMoved(where, 0); }
-    static void press(CPoint where, int buttons = kLButton) {
-        window().events.pointerDown(where, buttons);
+    /// `buttons` is one mouse button and any modifiers; those in `held` were down already.
+    static void press(CPoint where, int buttons = kLButton, int held = 0) {
+        const int pressed = buttons & (kLButton | kMButton | kRButton);
+        window().events.pointerDown(where, pressed, buttons | held);
     }
     static void drag(CPoint where, int buttons = kLButton) {
         window().events.pointerMoved(where, buttons);

@@ -1,4 +1,5 @@
 #include "tests/windows/running_host.h"
+#include "tests/windows/spies.h"
 #include "tools/host/signals.h"
 
 namespace {
@@ -36,6 +37,33 @@ TEST_F(EditorWindow, KnobDragReachesTheHostAndTheScreen) {
     EXPECT_EQ(heardEdit(), editOf(1, 0.75F));
     EXPECT_TRUE(differ(look(), before, kMaximizeArea));
     EXPECT_FALSE(differ(look(), before, kMaximizeDisplay));
+}
+
+TEST_F(EditorWindow, DragOutlastsAButtonThatWasDownBeforeIt) {
+    moveTo(kBareBackground);
+    input(MOUSEEVENTF_RIGHTDOWN);
+    moveTo(kMaximizeKnob);
+    input(MOUSEEVENTF_LEFTDOWN);
+    input(MOUSEEVENTF_RIGHTUP);
+    moveTo({kMaximizeKnob.x, kMaximizeKnob.y - 100});
+    input(MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(heardEdit(), editOf(1, 0.25F));
+}
+
+TEST_F(EditorWindow, UnusedWheelTurnReachesTheHostOnce) {
+    int turnsHeard = 0;
+    const Subclass host(window->handle, [&](UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_MOUSEWHEEL) {
+            ++turnsHeard;
+            SendMessageA(window->editor(), message, wParam, lParam);
+        }
+    });
+    for (const auto& [where, expected] :
+         {std::pair{POINT{86, 100}, 1}, {kBareBackground, 1}, {kMaximizeKnob, 0}}) {
+        turnWheelAt(where);
+        EXPECT_EQ(std::exchange(turnsHeard, 0), expected) << "at " << where.x << ", " << where.y;
+    }
+    EXPECT_EQ(heardEdit(), editOf(1, 0.1F));
 }
 
 TEST_F(EditorWindow, WheelModifiersAndLeaving) {

@@ -62,6 +62,34 @@ TEST(Module, LeavesNothingBehindWhenUnloaded) {
               std::tie(before.gdi, before.user, before.kernel));
 }
 
+TEST(Module, UnloadsAfterASubclassedEditorHasClosed) {
+    const std::wstring copy = copyOfTheDll();
+    for (const bool fromAnotherThread : {false, true}) {
+        std::optional<PluginModule> module(copy);
+        HostedEffect effect(module->entry);
+        const HostWindow window(effect);
+        effect.dispatch(effEditOpen, 0, 0, window.handle);
+        std::vector<UINT> farewells;
+        const Subclass subclass(window.editor(), [&](UINT message, WPARAM, LPARAM) {
+            if (message == WM_DESTROY || message == WM_NCDESTROY)
+                farewells.push_back(message);
+        });
+
+        const auto close = [&] { effect.dispatch(effEditClose); };
+        if (fromAnotherThread) {
+            std::thread(close).join();
+        } else {
+            close();
+            EXPECT_EQ(farewells, (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+        }
+        effect.close();
+        module.reset();
+        EXPECT_EQ(GetModuleHandleW(copy.c_str()), nullptr);
+        pumpMessages();
+        EXPECT_EQ(window.editor(), nullptr);
+    }
+}
+
 TEST(Module, OpensWithDamagedImages) {
     std::string bytes = contentOf(kDll);
     for (std::size_t at = bytes.find("\x89PNG\r\n"); at != std::string::npos;
@@ -100,6 +128,17 @@ TEST_F(Interruption, EditorClosesUnderAPopupMenu) {
     onHost([&] { effect->dispatch(effEditClose); });
     EXPECT_TRUE(eventually([&] { return !IsWindowVisible(popup); }));
     EXPECT_EQ(heardEdit(), (HostCalls{{audioMasterBeginEdit, 7}, {audioMasterEndEdit, 7}}));
+}
+
+TEST_F(Interruption, EffectAndModuleGoUnderAWheelTurnThatWasPassedOn) {
+    const Subclass host(window->handle, [&](UINT message, WPARAM, LPARAM) {
+        if (message == WM_MOUSEWHEEL) {
+            effect->close();
+            module.reset();
+        }
+    });
+    turnWheelAt(kBareBackground);
+    EXPECT_EQ(window->editor(), nullptr);
 }
 
 TEST_F(Interruption, EffectAndModuleGoUnderAFileDialog) {
